@@ -2,12 +2,13 @@
 # Another machine's values through --print-values --host, from a real node exporter on loopback,
 # read directly and through a real Prometheus server's /federate: the processors, interfaces and
 # mount points agree with this machine's own --print-values (the exporter reads the same /proc).
-# A server that never answers, one that sends 100 MB and one that sends garbage end the run
-# with status 1 in time, naming the address and why.
+# The exporter asks for a password, given in the address; a wrong one is refused. A server that
+# never answers, one that sends 100 MB and one that sends garbage end the run with status 1 in
+# time, naming the address and why.
 set -u
 trumbel=$1
 . "$(dirname "$0")/lib.sh"
-need prometheus-node-exporter prometheus python3
+need prometheus-node-exporter prometheus python3 curl
 
 home=$(mktemp -d)
 export TRUMBEL_HOME=$home/
@@ -15,7 +16,7 @@ pids=()
 # unshare --fork ignores SIGTERM; killed, it takes the exporter with it (--kill-child).
 trap '{ kill -KILL "${pids[@]}"; wait; } 2>/dev/null; rm -rf "$home" ${clock_guard:+"$clock_guard"}' EXIT
 free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
-fetch() { python3 -c 'import sys, urllib.request; print(urllib.request.urlopen(sys.argv[1], timeout=1).read().decode())' "$1"; }
+fetch() { curl -sfm 1 "$1"; }
 # processors, interface names and mount points of a --print-values listing, one per line
 summary() {
   awk -F'\t' '$1 == "param" && $2 == 2 { n++ } $1 == "net" { print "net", $5 }
@@ -23,18 +24,24 @@ summary() {
 }
 
 # Every interface and mount, as this machine lists them; in a process namespace of its own, so
-# the mounts it reads (those of its process 1) are the test's.
+# the mounts it reads (those of its process 1) are the test's. It asks for a password.
 port=$(free_port)
+hash=$(python3 -W ignore -c 'import crypt; print(crypt.crypt("s3cret", crypt.mksalt(crypt.METHOD_BLOWFISH)))')
+printf 'basic_auth_users:\n  watcher: %s\n' "$hash" >"$home/web.yml"
 unshare --pid --fork --kill-child --mount --mount-proc prometheus-node-exporter \
-  --web.listen-address="127.0.0.1:$port" --collector.netdev.device-exclude='^$' \
+  --web.listen-address="127.0.0.1:$port" --web.config.file="$home/web.yml" \
+  --collector.netdev.device-exclude='^$' \
   --collector.filesystem.mount-points-exclude='^/(dev|proc|sys)($|/)' >"$home/exporter.log" 2>&1 &
 pids+=($!)
-wait_for 10 fetch "http://127.0.0.1:$port/metrics" ||
+wait_for 10 fetch "http://watcher:s3cret@127.0.0.1:$port/metrics" ||
   fail "the exporter did not start: $(cat "$home/exporter.log")"
 
 here=$("$trumbel" --print-values | summary)
-there=$("$trumbel" --print-values --host "http://127.0.0.1:$port/metrics" 2>"$home/err") ||
-  fail "the exporter could not be read: $(cat "$home/err")"
+there=$("$trumbel" --print-values --host "http://watcher:s3cret@127.0.0.1:$port/metrics" \
+  2>"$home/err") || fail "the exporter could not be read: $(cat "$home/err")"
+"$trumbel" --print-values --host "http://watcher:wrong@127.0.0.1:$port/metrics" 2>"$home/err" &&
+  fail "a wrong password was let through"
+grep -q "HTTP 401" "$home/err" && ! grep -q wrong "$home/err" || fail "wrong password: $(cat "$home/err")"
 [ "$(summary <<<"$there")" = "$here" ] ||
   fail "the exporter's machine differs from this one:$(diff <(echo "$here") <(summary <<<"$there"))"
 load=$(awk -F'\t' '$1 == "param" && $2 == 2 && $3 == 0 { print $6 }' <<<"$there")
@@ -45,6 +52,7 @@ cat >"$home/prometheus.yml" <<EOF
 global: {scrape_interval: 1s}
 scrape_configs:
   - job_name: node
+    basic_auth: {username: watcher, password: s3cret}
     static_configs: [{targets: ['127.0.0.1:$port']}]
 EOF
 prometheus --config.file="$home/prometheus.yml" --storage.tsdb.path="$home/tsdb" \
